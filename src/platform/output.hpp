@@ -4,8 +4,9 @@
 
 namespace platform {
 
-// Sends a line of UTF-8, as it is, to standard output in one write; after a short write the rest
-// follows. A failed write drops what is left of the line, and never ends the process.
+// Sends a line of UTF-8 to standard output in one write: as wide characters to a Windows console,
+// otherwise as it is. After a short write the rest follows; a failed write drops the rest, and
+// never ends the process.
 void writeLine(std::string_view line);
 
 }  // namespace platform
