@@ -1,10 +1,9 @@
-// The steps of the run. They are in a header so that tests can give them other names.
+// The steps of the run. They are in a header so that tests can run them on lists of their own.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
-#include <functional>
-#include <ranges>
+#include <iterator>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -40,11 +39,12 @@ inline void run(std::span<Name> files, Name target) {
   std::ranges::sort(files);
   platform::writeLine(platform::format(searchFormat, {target, files}));
 
-  // partition_point finds where a predicate stops holding, hence the negation.
-  const auto beforeTarget = std::not_fn(std::bind_front(atOrAfterTarget, files, target));
-  const auto positions = std::views::iota(Position{0}, std::ssize(files));
-  const auto boundary = std::ranges::partition_point(positions, beforeTarget);
-  const auto i = static_cast<Position>(boundary - positions.begin());
+  // partition_point finds where a predicate stops holding, hence the negation. It hands over the
+  // entry itself, whose address gives its position.
+  const auto beforeTarget = [files, target](const Name& entry) {
+    return !atOrAfterTarget(files, target, &entry - files.data());
+  };
+  const Position i = std::ranges::partition_point(files, beforeTarget) - files.begin();
 
   if (i < std::ssize(files)) {
     const Name name = files[static_cast<std::size_t>(i)];
