@@ -23,7 +23,7 @@ TEST(Run, ReportsTheFirstPositionOnlyWhenTheNameIsThere) {
   } cases[] = {
       {"Z", 1}, {"bb", 2}, {"dd", 5}, {"я", 6},  // first, repeated, in the middle, last
       {"A", 0}, {"cc", 0}, {"яя", 0},            // before, between and after all names
-      {"b", 0}, {"DD", 0}, {"", 0},              // a prefix, another case, empty
+      {"b", 0}, {"dD", 0}, {"", 0},              // a prefix, another case, empty
   };
   for (const auto& [target, position] : cases) {
     std::string expected =
