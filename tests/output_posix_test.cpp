@@ -52,7 +52,7 @@ void runProgram(int out, rlim_t fileSizeLimit = RLIM_INFINITY) {
     setrlimit(RLIMIT_FSIZE, &limit);
     alarm(10);  // ends a program that spins or blocks
     const char* environment[] = {"LC_ALL=ru_RU.KOI8-R", nullptr};
-    execle("./sorted-search", "sorted-search", "--help", nullptr, environment);
+    execle(PROGRAM_PATH, "sorted-search", "--help", nullptr, environment);
     _exit(127);
   }
   close(errors[1]);
